@@ -1,0 +1,136 @@
+#include <stdexcept>
+
+#include "AccessFixture.h"
+
+namespace tolmo::test {
+namespace {
+
+class ConnectionTest : public AccessTest {};
+TOLMO_INSTANTIATE_ON_ENGINES(ConnectionTest);
+
+TEST_P(ConnectionTest, BadStatementGivesDriverTextSourceAndNumber) {
+    try {
+        conn->Execute(QStringLiteral("UPDATE Inesistente SET A = ?"), {1});
+        FAIL() << "no DbError";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().contains(QStringLiteral("inesistente"), Qt::CaseInsensitive))
+            << error.what();
+        const QString driver = isSqlite() ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+        EXPECT_EQ(error.source(), driver + QStringLiteral(": UPDATE Inesistente SET A = ?"));
+        // SQLite gives its numeric code; PostgreSQL's SQLSTATE is not a number.
+        EXPECT_EQ(error.number(), isSqlite() ? 1 : -1);
+    }
+}
+
+TEST_P(ConnectionTest, TransactionsCommitRollBackAndRefuseMisuse) {
+    createPratica();
+    conn->BeginTrans();
+    EXPECT_THROW(conn->BeginTrans(), DbError);
+    conn->Execute(QStringLiteral("INSERT INTO Pratica (Oggetto) VALUES (?)"), {QStringLiteral("tenuta")});
+    conn->CommitTrans();
+    conn->BeginTrans();
+    conn->Execute(QStringLiteral("INSERT INTO Pratica (Oggetto) VALUES (?)"), {QStringLiteral("annullata")});
+    conn->RollbackTrans();
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_THROW(conn->CommitTrans(), DbError);
+    EXPECT_THROW(conn->RollbackTrans(), DbError);
+
+    // Another connection sees only what was committed.
+    auto other = db().connect();
+    QSqlQuery q = other->query(QStringLiteral("SELECT Oggetto FROM Pratica"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("tenuta"));
+    EXPECT_FALSE(q.next());
+}
+
+TEST_P(ConnectionTest, TransactionGuardRollsBackOnException) {
+    createPratica();
+    try {
+        Transaction guard(*conn);
+        conn->Execute(QStringLiteral("INSERT INTO Pratica (Oggetto) VALUES (?)"), {QStringLiteral("persa")});
+        throw std::runtime_error("interrotta");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(countRows(), 0);
+
+    {
+        Transaction guard(*conn);
+        conn->Execute(QStringLiteral("INSERT INTO Pratica (Oggetto) VALUES (?)"),
+                      {QStringLiteral("salvata")});
+        guard.commit();
+    }
+    EXPECT_EQ(countRows(), 1);
+}
+
+TEST_P(ConnectionTest, UpperAndLowerAreUnicodeAware) {
+    QSqlQuery q = conn->query(QStringLiteral("SELECT UPPER('perchè'), LOWER('ÀÈÌÒÙ'), UPPER(?)"),
+                              {QStringLiteral("così però")});
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("PERCHÈ"));
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("àèìòù"));
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("COSÌ PERÒ"));
+
+    createPratica();
+    conn->Execute(QStringLiteral("INSERT INTO Pratica (Oggetto) VALUES (?)"), {QStringLiteral("Perchè sì")});
+    Recordset rs(conn, QStringLiteral("SELECT * FROM Pratica WHERE UPPER(Oggetto) = UPPER(?)"),
+                 adLockReadOnly, {QStringLiteral("PERCHÈ SÌ")});
+    EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+TEST_P(ConnectionTest, ColumnsGiveKindsKeyAndIdentityWhateverTheCase) {
+    createPratica();
+    const auto& columns = conn->columns(QStringLiteral("PRATICA"));
+    ASSERT_EQ(columns.size(), 8);
+    using Kind = Connection::ColumnInfo::Kind;
+    const QList<Kind> expected{Kind::Integer, Kind::Text, Kind::Amount,  Kind::Boolean,
+                               Kind::Date,    Kind::Real, Kind::Integer, Kind::Text};
+    for (qsizetype i = 0; i < columns.size(); ++i) EXPECT_EQ(columns.at(i).kind, expected.at(i)) << i;
+    EXPECT_TRUE(columns.at(0).identity);
+    EXPECT_FALSE(columns.at(6).identity);
+    EXPECT_EQ(conn->primaryKey(QStringLiteral("pratica")).toLower(), QStringLiteral("id_pra"));
+
+    conn->Execute(
+        QStringLiteral("CREATE TABLE Legame (ID_Pra INTEGER, ID_Ana INTEGER, PRIMARY KEY (ID_Pra, ID_Ana))"));
+    EXPECT_EQ(conn->primaryKeyColumns(QStringLiteral("Legame")).size(), 2);
+    EXPECT_TRUE(conn->primaryKey(QStringLiteral("Legame")).isEmpty());
+    EXPECT_FALSE(conn->columns(QStringLiteral("Legame")).at(0).identity);
+    EXPECT_TRUE(conn->columns(QStringLiteral("Nessuna")).isEmpty());
+}
+
+TEST_P(ConnectionTest, SchemaChangesRefreshTheCachedColumns) {
+    createPratica();
+    ASSERT_EQ(conn->columns(QStringLiteral("Pratica")).size(), 8);
+    conn->Execute(QStringLiteral("ALTER TABLE Pratica ADD COLUMN Note TEXT"));
+    EXPECT_EQ(conn->columns(QStringLiteral("Pratica")).size(), 9);
+}
+
+TEST(ConnectionOpen, BadUrlsGiveOneItalianSentence) {
+    try {
+        Connection::open(QStringLiteral("mysql://tolmo@localhost/studio"));
+        FAIL() << "no DbError";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().startsWith(
+            QStringLiteral("Indirizzo del database non valido: «mysql://tolmo@localhost/studio».")));
+    }
+    try {
+        Connection::open(QStringLiteral("sqlite:/nessuna/cartella/studio.sqlite"));
+        FAIL() << "no DbError";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().startsWith(
+            QStringLiteral("Impossibile aprire il database «sqlite:/nessuna/cartella/studio.sqlite»: ")));
+        EXPECT_FALSE(error.description().contains(u'\n'));
+    }
+    try {
+        // Port 1 never has a server; the password never reaches the message.
+        Connection::open(QStringLiteral("postgresql://tolmo:segreta@127.0.0.1:1/studio"));
+        FAIL() << "no DbError";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.description().startsWith(QStringLiteral("Impossibile aprire il database «")));
+        EXPECT_FALSE(error.description().contains(QStringLiteral("segreta")));
+        EXPECT_FALSE(error.description().contains(u'\n'));
+    }
+}
+
+}  // namespace
+}  // namespace tolmo::test
