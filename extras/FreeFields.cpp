@@ -1,0 +1,1 @@
+#include "FreeFields.h"
