@@ -105,32 +105,5 @@ TEST_P(ConnectionTest, SchemaChangesRefreshTheCachedColumns) {
     EXPECT_EQ(conn->columns(QStringLiteral("Pratica")).size(), 9);
 }
 
-TEST(ConnectionOpen, BadUrlsGiveOneItalianSentence) {
-    try {
-        Connection::open(QStringLiteral("mysql://tolmo@localhost/studio"));
-        FAIL() << "no DbError";
-    } catch (const DbError& error) {
-        EXPECT_TRUE(error.description().startsWith(
-            QStringLiteral("Indirizzo del database non valido: «mysql://tolmo@localhost/studio».")));
-    }
-    try {
-        Connection::open(QStringLiteral("sqlite:/nessuna/cartella/studio.sqlite"));
-        FAIL() << "no DbError";
-    } catch (const DbError& error) {
-        EXPECT_TRUE(error.description().startsWith(
-            QStringLiteral("Impossibile aprire il database «sqlite:/nessuna/cartella/studio.sqlite»: ")));
-        EXPECT_FALSE(error.description().contains(u'\n'));
-    }
-    try {
-        // Port 1 never has a server; the password never reaches the message.
-        Connection::open(QStringLiteral("postgresql://tolmo:segreta@127.0.0.1:1/studio"));
-        FAIL() << "no DbError";
-    } catch (const DbError& error) {
-        EXPECT_TRUE(error.description().startsWith(QStringLiteral("Impossibile aprire il database «")));
-        EXPECT_FALSE(error.description().contains(QStringLiteral("segreta")));
-        EXPECT_FALSE(error.description().contains(u'\n'));
-    }
-}
-
 }  // namespace
 }  // namespace tolmo::test

@@ -4,9 +4,9 @@
 #include <QString>
 #include <optional>
 
-#include "Connection.h"
+#include "access/Connection.h"
 
-namespace tolmo::detail {
+namespace tolmo {
 
 struct DatabaseUrl {
     Dialect dialect = Dialect::SQLite;
@@ -19,9 +19,12 @@ struct DatabaseUrl {
 
     /// "sqlite:PATH" or "postgresql://USER[:PASSWORD]@HOST[:PORT]/DB"; nullopt when neither.
     static std::optional<DatabaseUrl> parse(const QString& url);
+    /// The URL again, its names percent-encoded where they need it; parse() reads back the
+    /// same fields. The password only when `withPassword`.
+    QString toString(bool withPassword = false) const;
 };
 
 /// The URL fit for a message: any password replaced by "***".
 QString urlForDisplay(const QString& url);
 
-}  // namespace tolmo::detail
+}  // namespace tolmo
